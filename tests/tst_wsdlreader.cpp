@@ -1,10 +1,13 @@
 #include "soap/soapoperation.h"
 #include "soap/wsdlreader.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,8 @@ private slots:
     void choosesPortAndBinding();
     void refusesUnusableDescription_data();
     void refusesUnusableDescription();
+    void recordsWhetherAnAnswerIsPromised_data();
+    void recordsWhetherAnAnswerIsPromised();
 
 private:
     QTemporaryDir m_dir;
@@ -52,6 +57,15 @@ void tst_WsdlReader::initTestCase()
     for (int i = 0; i < 100000; ++i)
         deep.write("<documentation>");
     deep.close();
+
+    // Reading these would block: a pipe without a writer, and an endless device.
+    QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(u"pipe.wsdl"_s)).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(m_dir.filePath(u"folder.wsdl"_s)));
+
+    QFile withPassword(m_dir.filePath(u"ftp-with-password.wsdl"_s));
+    QFile rpc(fixture(u"rpc-literal.wsdl"_s));
+    QVERIFY(withPassword.open(QIODevice::WriteOnly) && rpc.open(QIODevice::ReadOnly));
+    withPassword.write(rpc.readAll().replace("http://127.0.0.1:8080/rpc-literal", "ftp://user:secret@127.0.0.1/sms"));
 }
 
 void tst_WsdlReader::choosesPortAndBinding_data()
@@ -131,6 +145,7 @@ void tst_WsdlReader::choosesPortAndBinding()
     QTEST(op->use, "use");
     QTEST(op->soapAction, "soapAction");
     QCOMPARE(op->parameters.size(), 5);
+    QCOMPARE(op->descriptionFile, fixture(file));
 }
 
 void tst_WsdlReader::refusesUnusableDescription_data()
@@ -143,6 +158,14 @@ void tst_WsdlReader::refusesUnusableDescription_data()
 
     const QString none;
     QTest::newRow("missing file") << fixture(u"absent.wsdl"_s) << none << none << none << u"does not exist"_s;
+    QTest::newRow("a named pipe") << m_dir.filePath(u"pipe.wsdl"_s) << none << none << none
+                                  << u"is a named pipe, not a file that can be read"_s;
+    QTest::newRow("a device") << u"/dev/zero"_s << none << none << none << u"is a device, not a file that can be read"_s;
+    QTest::newRow("a folder") << m_dir.filePath(u"folder.wsdl"_s) << none << none << none
+                              << u"is a folder, not a file that can be read"_s;
+    QTest::newRow("ftp address with a password")
+        << m_dir.filePath(u"ftp-with-password.wsdl"_s) << none << none << u"sendSMS"_s
+        << u"The SOAP address \"ftp://127.0.0.1/sms\" of the port \"SendSMSPort\" in the service description file"_s;
     QTest::newRow("not xml") << fixture(u"not-xml.wsdl"_s) << none << none << none << u"not usable XML"_s;
     QTest::newRow("xml but not wsdl") << fixture(u"not-wsdl.xml"_s) << none << none << none << u"not a WSDL"_s;
     QTest::newRow("entity expansion") << fixture(u"entity-expansion.wsdl"_s) << none << none << none
@@ -182,8 +205,41 @@ void tst_WsdlReader::refusesUnusableDescription()
                                  : reader.operation(operation, service, port).has_value();
     QVERIFY(!ok);
     QVERIFY2(reader.errorString().contains(reason), qPrintable(reader.errorString()));
+    // The message names the file, in one sentence, and never a password.
+    QVERIFY2(reader.errorString().contains(u"service description file "_s + QDir::toNativeSeparators(file)),
+             qPrintable(reader.errorString()));
+    QVERIFY(reader.errorString().endsWith(u'.'));
+    QVERIFY(!reader.errorString().contains(u"secret"_s));
     // Hostile input is refused at once, not after expanding or building it.
     QCOMPARE_LT(clock.elapsed(), 2000);
+}
+
+void tst_WsdlReader::recordsWhetherAnAnswerIsPromised_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("declaresOutput");
+
+    QFile rpc(fixture(u"rpc-literal.wsdl"_s));
+    QVERIFY(rpc.open(QIODevice::ReadOnly));
+    const QByteArray requestResponse = rpc.readAll();
+    QTest::newRow("request-response") << requestResponse << true;
+    QTest::newRow("one-way") << QByteArray(requestResponse).replace(
+        "<wsdl:output message=\"tns:sendSMSResponse\"/>", "") << false;
+}
+
+void tst_WsdlReader::recordsWhetherAnAnswerIsPromised()
+{
+    QFETCH(QByteArray, description);
+
+    WsdlReader reader;
+    QVERIFY2(reader.read(description), qPrintable(reader.errorString()));
+    const auto op = reader.operation(u"sendSMS"_s);
+    QVERIFY2(op, qPrintable(reader.errorString()));
+    QTEST(op->declaresOutput, "declaresOutput");
+    // Read from bytes: no file to name.
+    QVERIFY(op->descriptionFile.isEmpty());
+    QVERIFY(!reader.operation(u"sendMMS"_s));
+    QVERIFY2(reader.errorString().startsWith(u"The service description offers"_s), qPrintable(reader.errorString()));
 }
 
 QTEST_APPLESS_MAIN(tst_WsdlReader)
