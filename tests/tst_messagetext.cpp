@@ -54,6 +54,9 @@ void tst_MessageText::userInfoIsLeftOut_data()
         u"proxy..example.org:3128"_s);
     row("proxy, '/' in the password", Kind::Proxy, u"http://user:se/cret@proxy.example.org:3128"_s,
         u"http://proxy.example.org:3128"_s);
+    row("proxy that names no host", Kind::Proxy, u"user:secret@"_s, u"\"\""_s);
+    row("proxy, '://' in the password", Kind::Proxy, u"user:se://cret@proxy.example.org:3128"_s,
+        u"proxy.example.org:3128"_s);
     row("service address, double dot", Kind::Address, u"http://user:secret@sms..example.org/sms"_s,
         u"http://sms..example.org/sms"_s);
     row("service address without a scheme", Kind::Address, u"user:secret@sms.example.org/sms"_s,
