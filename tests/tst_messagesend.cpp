@@ -187,6 +187,14 @@ void tst_MessageSend::outcomeIsRecorded_data()
         "<faultcode>soap:Client</faultcode><faultstring>Unknown number</faultstring></soap:Fault></soap:Body>"
         "</soap:Envelope>")
                            << HistoryRecord::State::NotSent << u"Unknown number"_s;
+    // The last gate before the disk: a password in the service's own words is not kept.
+    QTest::newRow("fault quoting an address with a password") << ScriptedHttpServer::response(
+        "500 Internal Server Error",
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+        "<faultcode>soap:Server</faultcode><faultstring>No route to http://relay:secret@relay.example.org/"
+        "</faultstring></soap:Fault></soap:Body></soap:Envelope>")
+                                                           << HistoryRecord::State::NotSent
+                                                           << u"No route to http://relay.example.org/"_s;
     QTest::newRow("empty 200") << ScriptedHttpServer::response("200 OK", QByteArray())
                                << HistoryRecord::State::NotKnown << QString();
     QTest::newRow("closed after the request") << QByteArray() << HistoryRecord::State::NotKnown << QString();
@@ -206,6 +214,7 @@ void tst_MessageSend::outcomeIsRecorded()
     QVERIFY2(row.state == state, qPrintable(row.reason));
     QCOMPARE(row.reason.isEmpty(), state == HistoryRecord::State::Sent);
     QVERIFY2(row.reason.contains(reasonHolds), qPrintable(row.reason));
+    QVERIFY2(!row.reason.contains(u"secret"_s), qPrintable(row.reason));
     // The words kept are the ones the user was told.
     const QString told = MessageSend::outcomeText(result.outcome, result.reason);
     if (state == HistoryRecord::State::NotSent)
